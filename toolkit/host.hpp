@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "toolkit/font.hpp"
+#include "toolkit/geometry.hpp"
+
+namespace toolkit {
+
+using Instant = std::chrono::steady_clock::time_point;
+
+/// The two things that the toolkit must ask the outside world. The SDL back end answers with the
+/// real clock and real fonts, a test with its own.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Instant now() = 0;
+    virtual Twips text_width(const std::string& text, const Font& font) = 0;
+};
+
+}  // namespace toolkit
