@@ -8,8 +8,6 @@ namespace board {
 struct Cell {
     int row = 0;
     int column = 0;
-
-    bool operator==(const Cell&) const = default;
 };
 
 /// Shows the sprite on the cell. Every sprite on the board is one cell large, so its own size is

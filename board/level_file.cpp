@@ -1,8 +1,9 @@
 #include "board/level_file.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -18,6 +19,12 @@ using toolkit::RunTimeError;
 constexpr std::size_t header_length = 5;
 constexpr std::size_t record_length = 5;
 
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+/// Not std::ifstream: the program does without streams, to stay small in memory.
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
 std::string file_name(int level) {
     std::string number = std::to_string(level);
     while (number.size() < 4) {
@@ -32,8 +39,9 @@ std::string read_whole(const std::string& name) {
     if (error == std::errc::no_such_file_or_directory) {
         throw RunTimeError("Soubor " + name + " nebyl nalezen.");
     }
-    std::string text(error ? 0 : length, '\0');
-    if (error || !std::ifstream(name, std::ios::binary).read(text.data(), std::ssize(text))) {
+    const File file(error ? nullptr : std::fopen(name.c_str(), "rb"));
+    std::string text(file ? length : 0, '\0');
+    if (!file || std::fread(text.data(), 1, text.size(), file.get()) != text.size()) {
         throw RunTimeError("Soubor " + name + " nelze přečíst.");
     }
     if (text.empty()) {

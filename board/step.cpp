@@ -96,7 +96,7 @@ void Form1::add_points(int points) {
 }
 
 void Form1::open_gate_when_done() {
-    const bool gate_exists = GateIndex >= 0 && GateIndex <= LastWall;
+    const bool gate_exists = GateIndex >= 0 && GateIndex <= Z.last_index();
     if (WagonCount == LastItem + 1 && gate_exists) {
         Z[GateIndex].visible = false;
     }

@@ -117,7 +117,7 @@ TEST(Abuse, TheGameGoesOnOrStopsInGoodOrderAndItsCountersStayTrue) {
         monkey.write_levels();
         board::Form1& form = game.form;
 
-        for (int turn = 0; turn < 2000 && game.error_log.view().empty(); ++turn) {
+        for (int turn = 0; turn < 2000 && game.error_log.empty(); ++turn) {
             monkey.act(game);
             ++events;
             ASSERT_TRUE(game.application.running());
@@ -126,7 +126,7 @@ TEST(Abuse, TheGameGoesOnOrStopsInGoodOrderAndItsCountersStayTrue) {
             ASSERT_EQ(form.Z.last_index(), form.LastWall);
             ASSERT_FALSE(form.Label4.visible && game.application.next_tick());
         }
-        const bool failed = !game.error_log.view().empty();
+        const bool failed = !game.error_log.empty();
         ASSERT_EQ(game.shows_text("Program ukončíte klávesou Enter."), failed);
         game.press(Key::enter);
         game.press(Key::f10);

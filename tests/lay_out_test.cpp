@@ -79,7 +79,7 @@ TEST(EndOfDemo, StandsStillAfterF6AndATextThatIsNoCode) {
     game.drive("HLL");  // would take the hidden locomotive to the hidden corner block
 
     EXPECT_EQ(game.form.scene(), end_screen);
-    EXPECT_EQ(game.error_log.str(), "");
+    EXPECT_EQ(game.error_log, Lines{});
 }
 
 TEST(EndOfDemo, SurvivesTheKeyThatACrashStillAwaits) {

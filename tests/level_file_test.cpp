@@ -15,7 +15,7 @@ void load(Game& game, const std::string& text) {
 
 void expect_stop_with(Game& game, const std::string& message) {
     EXPECT_TRUE(game.shows_text(message)) << game.texts().back();
-    EXPECT_EQ(game.error_log.str(), message + "\n");
+    EXPECT_EQ(game.error_log, Lines{message});
     game.press(Key::enter);
     EXPECT_FALSE(game.application.running());
     EXPECT_EQ(game.application.exit_status(), 1);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,12 +31,13 @@ public:
     Lines texts() const;
     bool shows_text(const std::string& text) const;
 
-    std::ostringstream error_log;
-    toolkit::Application application{*this, error_log};
+    Lines error_log;
+    toolkit::Application application{*this};
 
 private:
     toolkit::Instant now() override { return now_; }
     toolkit::Twips text_width(const std::string& text, const toolkit::Font& font) override;
+    void log_error(const char* line) override { error_log.emplace_back(line); }
 
     toolkit::Instant now_;
 };

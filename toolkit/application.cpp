@@ -35,7 +35,7 @@ void Application::handle(const std::function<void(Window&)>& event) {
         event(*windows_.back());
     } catch (const RunTimeError& error) {
         failed_ = true;
-        error_log_ << error.what() << '\n';
+        host_.log_error(error.what());
         show<MessageWindow>(error.what());
     }
     std::erase_if(windows_, [](const auto& window) { return window->unloaded_; });

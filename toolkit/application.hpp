@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +17,7 @@ namespace toolkit {
 /// shown last gets keys and ticks, so everything behind an error message stands still.
 class Application {
 public:
-    Application(Host& host, std::ostream& error_log) : host_(host), error_log_(error_log) {}
+    explicit Application(Host& host) : host_(host) {}
 
     /// Creates a window and runs its load event.
     template <typename Form, typename... Arguments>
@@ -50,7 +49,6 @@ private:
     void handle(const std::function<void(Window&)>& event);
 
     Host& host_;
-    std::ostream& error_log_;
     std::vector<std::unique_ptr<Window>> windows_;
     bool ended_ = false;
     bool failed_ = false;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
 
 #include "toolkit/sdl/fonts.hpp"
@@ -14,6 +14,11 @@
 
 namespace toolkit::sdl {
 namespace {
+
+/// Not std::cerr: waking up the streams and their locale costs some 450 KiB of memory.
+void print_error(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
+}
 
 class EventLoop : private Host {
 public:
@@ -36,6 +41,8 @@ private:
     Twips text_width(const std::string& text, const Font& font) override {
         return fonts_.width(text, font);
     }
+
+    void log_error(const char* line) override { print_error(line); }
 
     /// Sleeps until the next event, or gives nothing if the deadline comes first.
     std::optional<SDL_Event> wait_until(std::optional<Instant> deadline) {
@@ -72,7 +79,7 @@ private:
 
     Library library_;
     Fonts fonts_;
-    Application application_{*this, std::cerr};
+    Application application_{*this};
     Screen screen_{application_, fonts_};
     Keyboard keyboard_{application_};
 };
@@ -83,7 +90,7 @@ int run(const std::function<void(Application&)>& start) {
     try {
         return EventLoop().run(start);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        print_error(error.what());
         return 1;
     }
 }
