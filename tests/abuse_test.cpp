@@ -126,10 +126,12 @@ TEST(Abuse, TheGameGoesOnOrStopsInGoodOrderAndItsCountersStayTrue) {
             ASSERT_EQ(form.Z.last_index(), form.LastWall);
             ASSERT_FALSE(form.Label4.visible && game.application.next_tick());
         }
+        if (game.error_log.empty()) {
+            game.press(Key::enter);  // leaves the box, perhaps for one more faulty level
+        }
         const bool failed = !game.error_log.empty();
         ASSERT_EQ(game.shows_text("Program ukončíte klávesou Enter."), failed);
-        game.press(Key::enter);
-        game.press(Key::f10);
+        game.press(failed ? Key::enter : Key::f10);
         ASSERT_FALSE(game.application.running());
         ASSERT_EQ(game.application.exit_status(), failed ? 1 : 0);
     }
