@@ -31,7 +31,7 @@ void Form1::Text1_KeyDown(toolkit::Key key) {
     if (key != toolkit::Key::enter) {
         return;
     }
-    const auto* code = std::find(LevelCodes.begin(), LevelCodes.end(), upper_case(Text1.text()));
+    const auto* code = std::ranges::find(LevelCodes, upper_case(Text1.text()));
     if (code != LevelCodes.end()) {
         Level = static_cast<int>(code - LevelCodes.begin());
         RestartLevel();

@@ -109,13 +109,14 @@ private:
 
 TEST(Abuse, TheGameGoesOnOrStopsInGoodOrderAndItsCountersStayTrue) {
     const int seed = GTEST_FLAG_GET(random_seed);
-    std::cout << "seed " << seed << std::endl;  // now, because a sanitizer's report ends the run
+    // Flushed now, because a sanitizer's report ends the run.
+    std::cout << "seed " << seed << '\n' << std::flush;
     Monkey monkey(seed);
 
     for (int events = 0; events < 200'000;) {
         Game game;
         monkey.write_levels();
-        board::Form1& form = game.form;
+        const board::Form1& form = game.form;
 
         for (int turn = 0; turn < 2000 && game.error_log.empty(); ++turn) {
             monkey.act(game);

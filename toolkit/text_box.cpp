@@ -69,15 +69,17 @@ void TextBox::draw(Scene& scene) const {
 }
 
 std::size_t TextBox::before_caret() const {
-    std::size_t offset = caret_;
-    while (offset > 0 && continues_character(text_[--offset])) {
+    std::size_t offset = caret_ > 0 ? caret_ - 1 : 0;
+    while (offset > 0 && continues_character(text_[offset])) {
+        --offset;
     }
     return offset;
 }
 
 std::size_t TextBox::after_caret() const {
-    std::size_t offset = caret_;
-    while (offset < text_.size() && continues_character(text_[++offset])) {
+    std::size_t offset = std::min(caret_ + 1, text_.size());
+    while (offset < text_.size() && continues_character(text_[offset])) {
+        ++offset;
     }
     return offset;
 }

@@ -64,7 +64,7 @@ bool Window::box_has_focus() const {
 Timer* Window::next_timer() const {
     Timer* next = nullptr;
     for (Timer* timer : timers_) {
-        if (timer->due() && (next == nullptr || *timer->due() < *next->due())) {
+        if (timer->due() && (next == nullptr || timer->due() < next->due())) {
             next = timer;
         }
     }
