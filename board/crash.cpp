@@ -41,7 +41,7 @@ void Form1::pass_explosion_on() {
         return;
     }
     BlastIndex = static_cast<std::int16_t>(next);
-    Image9.Tag = std::to_string(0);
+    Image9.Tag = std::to_string(0);  // a plain "0" draws a false warning from GCC 12
     Image9.position = P[next].position;
     Image9.visible = leaving_locomotive;  // only its last smoke drifts over the next wagon
 }

@@ -19,7 +19,7 @@ constexpr std::size_t apple = 1;
 void Form1::Form_Load() {
     Timer3.turn_off();
     BlastIndex = 0;
-    Image9.Tag = std::to_string(0);
+    Image9.Tag = std::to_string(0);  // a plain "0" draws a false warning from GCC 12
     Image9.visible = false;
     Label4.visible = false;
     Label5.visible = false;
