@@ -18,6 +18,8 @@ using toolkit::RunTimeError;
 
 constexpr std::size_t header_length = 5;
 constexpr std::size_t record_length = 5;
+constexpr std::size_t most_records = 999;  // the header counts them in three digits
+constexpr std::size_t longest_level = header_length + most_records * record_length;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -33,14 +35,15 @@ std::string file_name(int level) {
     return "lev" + number + ".lev";
 }
 
-std::string read_whole(const std::string& name) {
+/// Whatever follows the last possible record is left unread, however long the file is.
+std::string read_level_text(const std::string& name) {
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(name, error);
     if (error == std::errc::no_such_file_or_directory) {
         throw RunTimeError("Soubor " + name + " nebyl nalezen.");
     }
     const File file(error ? nullptr : std::fopen(name.c_str(), "rb"));
-    std::string text(file ? length : 0, '\0');
+    std::string text(file ? std::min<std::uintmax_t>(length, longest_level) : 0, '\0');
     if (!file || std::fread(text.data(), 1, text.size(), file.get()) != text.size()) {
         throw RunTimeError("Soubor " + name + " nelze přečíst.");
     }
@@ -57,7 +60,7 @@ std::string_view field(std::string_view text, std::size_t start, std::size_t len
 
 }  // namespace
 
-LevelFile::LevelFile(int level) : name_(file_name(level)), LevelText(read_whole(name_)) {}
+LevelFile::LevelFile(int level) : name_(file_name(level)), LevelText(read_level_text(name_)) {}
 
 int LevelFile::record_count() const {
     return read_leniently(field(LevelText, 0, 3));

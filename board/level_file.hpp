@@ -38,7 +38,7 @@ public:
 
 private:
     std::string name_;
-    std::string LevelText;  ///< the whole file
+    std::string LevelText;  ///< the file, as far as a header and its records can reach
 };
 
 }  // namespace board

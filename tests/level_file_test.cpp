@@ -51,6 +51,18 @@ TEST(LevelFile, PlacesItsRecordsAndIsReadAfreshEachTime) {
     EXPECT_EQ(board[6], "#.>#.............#") << "the last locomotive record decides";
 }
 
+TEST(LevelFile, TheLongestLevelIsLaidOutToItsLastRecordWhateverFollows) {
+    std::string text = "99901";
+    for (int record = 1; record < 999; ++record) {
+        text += "07080";
+    }
+    Game game;
+    load(game, text + "03043" + std::string(10'000, 'x'));
+
+    EXPECT_EQ(game.error_log, Lines{});
+    EXPECT_EQ(game.whole_view()[3], "#...2............#");
+}
+
 TEST(LevelFile, AGateIndexThatNamesNoBlockOpensNothing) {
     for (const std::string gate : {"62", "-1"}) {
         Game game;
