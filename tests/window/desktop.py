@@ -58,8 +58,9 @@ class Desktop(contextlib.ExitStack):
         wait_for("the window manager", (self.folder / "ready").exists)
         self.xdotool("mousemove", 0, 0)
 
-    def start(self, command, **options):
-        process = self.enter_context(subprocess.Popen(command, env=self.environment, **options))
+    def start(self, command, display=None, **options):
+        environment = self.environment | ({"DISPLAY": display} if display else {})
+        process = self.enter_context(subprocess.Popen(command, env=environment, **options))
         self.callback(self._stop, process)
         return process
 
