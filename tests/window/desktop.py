@@ -35,6 +35,8 @@ class Desktop(contextlib.ExitStack):
             self.folder = Path(self.enter_context(tempfile.TemporaryDirectory()))
             # Nothing of the user's own desktop gets through: no display, no settings.
             self.environment = {"PATH": os.environ["PATH"], "HOME": self.folder, "LANG": "C.UTF-8"}
+            # An SDL that looks for Wayland first complains if it has no folder to look in.
+            self.environment["XDG_RUNTIME_DIR"] = self.folder
             self._start_server()
             self._start_window_manager()
         except BaseException:
